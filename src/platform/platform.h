@@ -24,6 +24,26 @@ enum class WriteStep : std::uint8_t {
   SwappedIn,         // the target holds the new content; nothing is left beside it
 };
 
+// What an uninstall tells an unchanged file by: its size and a hash of its content.
+struct FileFingerprint {
+  std::uint64_t size = 0;
+  std::uint64_t hash = 0;
+  friend bool operator==(const FileFingerprint&, const FileFingerprint&) = default;
+};
+
+// The suite's entry in Windows' list of installed programs, as deployment tools read it.
+struct ProgramEntry {
+  std::string key;  // the entry's name below the list's registry key
+  std::string displayName;
+  std::string displayVersion;
+  std::string publisher;
+  std::string installLocation;  // Windows paths, as every path here
+  std::string displayIcon;
+  std::string uninstallString;
+  std::string quietUninstallString;
+  std::uint32_t estimatedSizeKb = 0;
+};
+
 // How a Platform is set up. Every field left empty takes the system's own value; tests fill
 // them all, so that no test touches the real drive C:, the environment or the real desktop.
 struct PlatformOptions {
@@ -41,6 +61,10 @@ struct PlatformOptions {
   std::optional<std::string> desktopFolder;
   // Today's date as text. Unset: today in the user's short date format.
   std::optional<std::string> today;
+  // The running program's file as a Windows path; an empty text stands for "none", so that
+  // an installation neither copies it nor enters it in the list of installed programs.
+  // Unset: the process's own file on Windows, none on POSIX.
+  std::optional<std::string> programFile;
   // Tests only: a write of a file for which this answers true stops half way, as on a full disk.
   std::function<bool(std::string_view path)> writeFailsHalfway;
   // Tests only: called at each step of a write or a copy with the target's path as given, so
@@ -82,6 +106,11 @@ class Platform {
   void flushCopies();
   // Deletes a file (never a folder); false on any failure, a missing file included.
   bool deleteFile(std::string_view path);
+  // Removes a folder that is empty; false when it is missing, not empty or cannot be removed.
+  bool removeFolder(std::string_view path);
+  // Size and content hash of a file, read in pieces (an installed program may be hundreds of
+  // megabytes); nothing when it is missing or cannot be read.
+  std::optional<FileFingerprint> fingerprint(std::string_view path) const;
   // Removes the temporary files that a stopped write or copy of either program left in the
   // folder (names as isTemporaryName tells); every other file stays. Never throws.
   void removeTemporaryFiles(std::string_view folder);
@@ -114,6 +143,20 @@ class Platform {
   // Asks the desktop to open a document, web address, program or shortcut with its
   // associated application; never waits, and ignores the result.
   void shellOpen(std::string_view target) const;
+
+  // The running program's file as a Windows path. Empty on POSIX, where the package manager
+  // installs and removes the program itself.
+  std::string programFile() const;
+  // Windows: adds or replaces the entry in the current user's list of installed programs;
+  // POSIX: nothing (true). False when the registry refuses it.
+  bool registerProgram(const ProgramEntry& entry);
+  // Windows: removes the entry of that key, true when it is gone; POSIX: nothing (true).
+  bool unregisterProgram(std::string_view key);
+  // Windows: a running program's file cannot be deleted, so it is moved into the user's
+  // temporary folder, out of the folder that is to go, and marked for deletion at the next
+  // start of Windows where the system lets a user do so. True when it is no longer at its
+  // place; POSIX: nothing (true).
+  bool moveRunningProgramAside();
 
   // The native path that a Windows path stands for (with the letter case of existing entries).
   std::filesystem::path nativePath(std::string_view path) const;

@@ -218,6 +218,53 @@ TEST(DeleteFile, DeletesFilesOnly) {
   EXPECT_TRUE(drive.exists(R"(C:\KivTanOr5\locked.dat)"));
 }
 
+TEST(RemoveFolder, RemovesEmptyFoldersOnly) {
+  TestDrive drive;
+  drive.makeFolder(R"(C:\WinLUD\MultiG)");
+  drive.write(R"(C:\KivTanOr5\PrepSwich\DopButt211.dat)", "");
+  auto& platform = drive.platform();
+  EXPECT_FALSE(platform.removeFolder(R"(C:\WinLUD)"));  // holds MultiG
+  EXPECT_TRUE(platform.removeFolder(R"(c:\winlud\multig)"));
+  EXPECT_TRUE(platform.removeFolder(R"(C:\WinLUD)"));
+  EXPECT_FALSE(drive.exists(R"(C:\WinLUD)"));
+  EXPECT_FALSE(platform.removeFolder(R"(C:\WinLUD)"));
+  EXPECT_FALSE(platform.removeFolder(R"(C:\KivTanOr5\PrepSwich)"));
+  EXPECT_FALSE(platform.removeFolder(R"(C:\KivTanOr5\PrepSwich\DopButt211.dat)"));
+  EXPECT_TRUE(drive.exists(R"(C:\KivTanOr5\PrepSwich\DopButt211.dat)"));
+}
+
+TEST(Fingerprint, TellsAnyChangedByteAndTheSizeAndNothingElse) {
+  TestDrive drive;
+  auto& platform = drive.platform();
+  // Longer than one piece read, and not a whole number of words.
+  std::string content(3 * 1024 * 1024 + 5, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i)
+    content[i] = static_cast<char>(i * 7 % 251);
+  drive.write(R"(C:\WinLUD\a.exe)", content);
+  drive.write(R"(C:\WinLUD\copy.exe)", content);
+  const auto original = platform.fingerprint(R"(C:\WinLUD\a.exe)");
+  ASSERT_TRUE(original.has_value());
+  EXPECT_EQ(original->size, content.size());
+  EXPECT_EQ(platform.fingerprint(R"(C:\winlud\COPY.exe)"), original);
+
+  for (const std::size_t at : {std::size_t{0}, std::size_t{8}, std::size_t{1024 * 1024 - 1},
+                               std::size_t{1024 * 1024}, content.size() - 1}) {
+    SCOPED_TRACE(at);
+    std::string changed = content;
+    changed[at] = static_cast<char>(changed[at] ^ 1);
+    drive.write(R"(C:\WinLUD\copy.exe)", changed);
+    EXPECT_NE(platform.fingerprint(R"(C:\WinLUD\copy.exe)"), original);
+  }
+  // A zero byte more at the end changes the size, and the hash too.
+  drive.write(R"(C:\WinLUD\copy.exe)", content + '\0');
+  const auto longer = platform.fingerprint(R"(C:\WinLUD\copy.exe)");
+  ASSERT_TRUE(longer.has_value());
+  EXPECT_NE(longer->hash, original->hash);
+
+  EXPECT_EQ(platform.fingerprint(R"(C:\WinLUD\missing.exe)"), std::nullopt);
+  EXPECT_EQ(platform.fingerprint(R"(C:\WinLUD)"), std::nullopt);
+}
+
 TEST(CreateFolder, CreatesOneLevelOnly) {
   tavi::testing::TestDriveOptions options;
   options.withSettingsFolders = false;

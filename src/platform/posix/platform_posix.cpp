@@ -419,6 +419,11 @@ void Platform::flushCopies() {
   }
 }
 
+bool Platform::removeFolder(std::string_view path) {
+  const fs::path native = nativePath(path);
+  return !native.empty() && ::rmdir(native.c_str()) == 0;
+}
+
 bool Platform::deleteFile(std::string_view path) {
   const fs::path native = nativePath(path);
   struct stat status {};

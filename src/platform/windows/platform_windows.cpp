@@ -434,6 +434,11 @@ bool Platform::replaceFile(std::string_view from, std::string_view to) {
 // Each copy is flushed before it is swapped in: there is nothing left to wait for.
 void Platform::flushCopies() {}
 
+bool Platform::removeFolder(std::string_view path) {
+  const fs::path native = nativePath(path);
+  return !native.empty() && RemoveDirectoryW(native.c_str()) != 0;
+}
+
 bool Platform::deleteFile(std::string_view path) {
   const fs::path native = nativePath(path);
   return !native.empty() && DeleteFileW(native.c_str()) != 0;
