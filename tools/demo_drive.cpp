@@ -15,6 +15,8 @@ DemoInstallation installDemoDrive(const DemoDrive& drive, int language) {
   options.driveC = drive.driveC();
   options.currentFolder = drive.medium();
   options.desktopFolder = DemoDrive::kDesktopPath;
+  // A demo or test drive: nothing goes into the list of installed programs.
+  options.programFile = std::string();
   platform::Platform platform(options);
   forms::ScriptedDesktop desktop;
   installer::Installer setup(platform, desktop);

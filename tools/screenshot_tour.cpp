@@ -47,6 +47,8 @@ tavi::platform::Platform demoPlatform(const DemoDrive& drive) {
   options.driveC = drive.driveC();
   options.currentFolder = drive.medium();
   options.desktopFolder = DemoDrive::kDesktopPath;
+  // A demo or test drive: nothing goes into the list of installed programs.
+  options.programFile = std::string();
   return tavi::platform::Platform(options);
 }
 

@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
   tavi::frontends::qt::prepareApplication(application);
 
   tavi::frontends::qt::QtDesktop desktop(platform);
+  // An uninstall asks and reports in boxes of its own; the installer's window stays shut.
+  if (const auto exitCode = tavi::installer::runUninstallWithBoxes(
+          arguments, tavi::command_line::SwitchStyle::Posix, platform, desktop)) {
+    return *exitCode;
+  }
   tavi::installer::Installer installer(platform, desktop);
   // Attached before the window exists, so that an installation that starts at once shows.
   tavi::frontends::qt::Renderer renderer(installer.app, platform);

@@ -35,6 +35,7 @@ void TForm1::copy(const FileAt& from, const FileAt& to) {
   const bool replacing = log_ != nullptr && platform_.fileExists(target);
   sweepFolderOf(target);
   const bool copied = platform_.replaceFile(source, target);
+  if (copied) placed(target);
   if (log_ != nullptr) {
     if (copied) {
       log_->fileCopied(source, target, replacing);
@@ -53,7 +54,9 @@ void TForm1::copyAll(const FolderCopy& folder) {
 
 void TForm1::remove(const FileAt& file) {
   const std::string path = resolve(file);
-  if (platform_.deleteFile(path) && log_ != nullptr) log_->fileDeleted(path);
+  const bool deleted = platform_.deleteFile(path);
+  if (deleted) placed_.files.erase(path);
+  if (deleted && log_ != nullptr) log_->fileDeleted(path);
   fileDone(path);
 }
 
@@ -61,6 +64,7 @@ void TForm1::createMissingFolder(std::string_view folder) {
   // A file of that name stays; what should go into the folder is then skipped.
   if (platform_.folderExists(folder)) return;
   const bool created = platform_.createFolder(folder);
+  if (created) placed_.addFolder(folder);
   if (log_ == nullptr) return;
   if (created) {
     log_->folderCreated(folder);

@@ -71,4 +71,44 @@ void InstallationLog::finished(bool installed, bool fullInstallation) {
   }
 }
 
+void InstallationLog::uninstallStarted(std::string_view version) {
+  line("Tavi setup ", version, ": uninstall");
+}
+
+void InstallationLog::uninstallingByRecord(std::string_view record) {
+  line("Removing what the installations placed, as recorded in ", record);
+}
+
+void InstallationLog::uninstallingByPlan(std::string_view why) {
+  line(why, "; removing only files identical to the installation medium's");
+}
+
+void InstallationLog::fileKept(std::string_view path, std::string_view why) {
+  line("Kept: ", path, " (" + std::string(why) + ")");
+}
+
+void InstallationLog::fileNotDeleted(std::string_view path) {
+  line("Not deleted: ", path);
+}
+
+void InstallationLog::folderRemoved(std::string_view folder) {
+  line("Folder removed: ", folder);
+}
+
+void InstallationLog::folderKept(std::string_view folder) {
+  line("Kept: ", folder, " (a folder that still holds files)");
+}
+
+void InstallationLog::programEntryRemoved(bool removed) {
+  line(removed ? "Removed from" : "Could not be removed from", " the list of installed programs");
+}
+
+void InstallationLog::programEntryStored(bool stored) {
+  line(stored ? "Entered in" : "Could not be entered in", " the list of installed programs");
+}
+
+void InstallationLog::uninstallFinished(bool complete) {
+  line("Result: ", complete ? "uninstall completed" : "uninstall incomplete");
+}
+
 }  // namespace tavi::installer

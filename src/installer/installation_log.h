@@ -55,6 +55,19 @@ class InstallationLog {
   void interruptedInstallationCompleted();
   void finished(bool installed, bool fullInstallation);
 
+  // The uninstall's lines.
+  void uninstallStarted(std::string_view version);
+  void uninstallingByRecord(std::string_view record);
+  // Without a readable record: only what equals the medium's file is removed.
+  void uninstallingByPlan(std::string_view why);
+  void fileKept(std::string_view path, std::string_view why);
+  void fileNotDeleted(std::string_view path);
+  void folderRemoved(std::string_view folder);
+  void folderKept(std::string_view folder);
+  void programEntryRemoved(bool removed);
+  void programEntryStored(bool stored);
+  void uninstallFinished(bool complete);
+
  private:
   void line(std::string_view head, std::string_view text, std::string_view tail = {});
 

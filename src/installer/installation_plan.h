@@ -88,6 +88,15 @@ inline constexpr Step kInstallationPlan[] = {
     {Stage::DriverSetup, CreateFolders{{&kSettingsFolder, 1}}},
 };
 
+// True for a step that places the practitioner's settings (the defaults and the language of a
+// first installation, the global settings): an uninstall leaves what such a step placed.
+constexpr bool placesSettings(const Step& step) {
+  if (step.stage == Stage::FullInstallation) return true;
+  const auto* copies = std::get_if<CopyFolders>(&step.action);
+  return copies != nullptr && copies->folders.size() == 1 &&
+         copies->folders.data() == &kGlobalSettings;
+}
+
 // How many files a step handles: each is one step of the progress, whether it is copied,
 // removed, written or skipped.
 constexpr int fileCount(const StepAction& action) {

@@ -12,8 +12,14 @@ void TForm1::RegisterClick() {
 
 void TForm1::runStage(Stage stage) {
   for (const Step& step : kInstallationPlan) {
-    if (step.stage == stage) runStep(step.action);
+    if (step.stage == stage) runPlanned(step);
   }
+}
+
+void TForm1::runPlanned(const Step& step) {
+  recording_ = !placesSettings(step);
+  runStep(step.action);
+  recording_ = true;
 }
 
 void TForm1::runStep(const StepAction& action) {
@@ -70,6 +76,7 @@ void TForm1::runStep(const StepAction& action) {
     void operator()(const SetFlag& step) const {
       form.sweepFolderOf(step.flag);
       form.files_.SetFlag(step.flag);
+      form.placed(std::string(step.flag));
       if (form.log_ != nullptr) form.log_->fileWritten(step.flag);
       form.fileDone(step.flag);
     }

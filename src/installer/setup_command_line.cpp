@@ -47,7 +47,11 @@ class Reader {
         readPosix(argument);
       }
     }
-    if (!command_.silent && (command_.language || !command_.logFile.empty())) {
+    if (command_.uninstall && command_.language) {
+      fail(std::string(names().language) + " belongs to an installation, not to " +
+           std::string(names().uninstall) + ": the uninstall speaks the suite's language.");
+    } else if (!command_.silent && !command_.uninstall &&
+               (command_.language || !command_.logFile.empty())) {
       fail(std::string(names().language) + " and " + std::string(names().log) +
            " belong to a silent installation (" + std::string(names().silent) + ").");
     }
@@ -56,11 +60,11 @@ class Reader {
 
  private:
   struct Names {
-    std::string_view silent, language, log;
+    std::string_view silent, language, log, uninstall;
   };
   Names names() const {
-    if (style_ == SwitchStyle::Windows) return {"/SILENT", "/LANG", "/LOG"};
-    return {"--silent", "--lang", "--log"};
+    if (style_ == SwitchStyle::Windows) return {"/SILENT", "/LANG", "/LOG", "/UNINSTALL"};
+    return {"--silent", "--lang", "--log", "--uninstall"};
   }
 
   void readWindows(std::string_view argument) {
@@ -70,6 +74,8 @@ class Reader {
       command_.version = true;
     } else if (command_line::sameSwitch(argument, "/SILENT")) {
       command_.silent = true;
+    } else if (command_line::sameSwitch(argument, "/UNINSTALL")) {
+      command_.uninstall = true;
     } else if (const auto language = valueAfter(argument, "/LANG=", style_)) {
       setLanguage(*language);
     } else if (const auto log = valueAfter(argument, "/LOG=", style_)) {
@@ -86,6 +92,8 @@ class Reader {
       command_.version = true;
     } else if (argument == "--silent") {
       command_.silent = true;
+    } else if (argument == "--uninstall") {
+      command_.uninstall = true;
     } else if (argument == "--lang" || argument == "--log") {
       if (next_ == arguments_.size()) {
         fail(std::string(argument) + " needs a value.");
@@ -135,30 +143,40 @@ SetupCommand parseSetupCommand(std::span<const std::string> arguments, SwitchSty
 std::string setupUsage(SwitchStyle style) {
   if (style == SwitchStyle::Windows) {
     return "setup [/SILENT [/LANG=n] [/LOG=\"file\"]]\n"
+           "setup /UNINSTALL [/SILENT] [/LOG=\"file\"]\n"
            "\n"
            "Without switches setup installs with its window.\n"
            "/SILENT      install without a window or a message box\n"
            "/LANG=n      language: 0 Czech, 1 English, 2 German, 3 Swedish, 4 Russian\n"
            "             (else the language file on the PC or the medium, else English)\n"
            "/LOG=\"file\"  write every folder and file handled, the messages and the result\n"
+           "/UNINSTALL   remove the programs, shortcuts, manuals, pictures and lists the\n"
+           "             installations placed and nobody changed since; the settings in\n"
+           "             C:\\KivTanOr5, the product selections and C:\\TaviTherapy stay\n"
            "/VERSION     show the version\n"
            "/?           show this help\n"
            "\n"
-           "Exit code: 0 installed, 1 the installation failed (the log says why),\n"
-           "2 switches it cannot follow or a log it cannot write.";
+           "Exit code: 0 installed (or uninstalled), 1 the installation failed or something\n"
+           "could not be removed (the log says why), 2 switches it cannot follow or a log it\n"
+           "cannot write.";
   }
   return "Usage: tavi-setup [--silent [--lang N] [--log FILE]]\n"
+         "       tavi-setup --uninstall [--silent] [--log FILE]\n"
          "\n"
          "Without arguments tavi-setup installs with its window.\n"
          "  --silent      install without a window or a message box\n"
          "  --lang N      language: 0 Czech, 1 English, 2 German, 3 Swedish, 4 Russian\n"
          "                (else the language file on the PC or the medium, else English)\n"
          "  --log FILE    write every folder and file handled, the messages and the result\n"
+         "  --uninstall   remove the files the installations placed in the Wine drive C:\n"
+         "                and nobody changed since; the settings in C:\\KivTanOr5, the\n"
+         "                product selections and C:\\TaviTherapy stay\n"
          "  --version     print the version\n"
          "  -h, --help    print this help\n"
          "\n"
-         "Exit status: 0 installed, 1 the installation failed (the log says why),\n"
-         "2 arguments it cannot follow or a log it cannot write.";
+         "Exit status: 0 installed (or uninstalled), 1 the installation failed or something\n"
+         "could not be removed (the log says why), 2 arguments it cannot follow or a log it\n"
+         "cannot write.";
 }
 
 }  // namespace tavi::installer

@@ -52,6 +52,7 @@ void TForm1::install() {
     if (resumed_) log_->resuming(kRunRecord);
     log_->installing(instal, Languagem);
   }
+  placed_ = installedBefore();
   recordDecisions();
 
   Language.setVisible(false);
@@ -64,10 +65,11 @@ void TForm1::install() {
 
   for (const Step& step : kInstallationPlan) {
     if (step.stage == Stage::Setup || (step.stage == Stage::FullInstallation && instal)) {
-      runStep(step.action);
+      runPlanned(step);
     }
   }
   RegisterClick();
+  storeInstalledRecord();
   // The copies are flushed once here rather than one by one: "completed" still means on the disk.
   platform_.flushCopies();
   // Complete once its files are on the disk: closed at the box below, it is not run again.
@@ -104,7 +106,11 @@ void TForm1::removeRecord() {
 }
 
 void TForm1::storeLanguageFile() {
-  if (mediumHoldsLanguage()) {
+  // The medium's file is what the PC keeps, unless a silent run was given its language.
+  // A resumed run keeps the stopped run's language; given again, it is still the one given.
+  const bool languageGiven = unattended_ && unattended_->language &&
+                             (!resumed_ || resumed_->language == *unattended_->language);
+  if (!languageGiven && mediumHoldsLanguage()) {
     copy(onMedium(kMediumLanguageFile), onPc(texts::kLanguageFile));
   } else {
     sweepFolderOf(texts::kLanguageFile);
@@ -125,6 +131,7 @@ void TForm1::startDriverSetup() {
     return;
   }
   runStage(Stage::DriverSetup);
+  storeInstalledRecord();
   platform_.flushCopies();
   // The driver's own set-up runs on its own; the installer does not wait for it.
   app().desktop().shellOpen(kDriverShortcut);

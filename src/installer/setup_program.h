@@ -6,6 +6,7 @@
 
 #include "command_line/program_output.h"
 #include "command_line/switches.h"
+#include "forms/desktop_services.h"
 #include "platform/platform.h"
 
 namespace tavi::installer {
@@ -20,5 +21,12 @@ inline constexpr int kCommandLineMistake = 2;
 std::optional<int> runWithoutWindow(std::span<const std::string> arguments,
                                     command_line::SwitchStyle style, platform::Platform& platform,
                                     command_line::ProgramOutput& output);
+
+// An uninstall with its question and closing box, on the front end's desktop: the exit code,
+// or nothing when the command line asks for something else.
+std::optional<int> runUninstallWithBoxes(std::span<const std::string> arguments,
+                                         command_line::SwitchStyle style,
+                                         platform::Platform& platform,
+                                         forms::DesktopServices& desktop);
 
 }  // namespace tavi::installer

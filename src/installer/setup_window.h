@@ -11,6 +11,7 @@
 #include "installer/file_copies.h"
 #include "installer/installation_log.h"
 #include "installer/installation_plan.h"
+#include "installer/installed_files.h"
 #include "installer/run_record.h"
 #include "platform/platform.h"
 #include "store/settings_files.h"
@@ -78,7 +79,15 @@ class TForm1 : public forms::Form {
   void startDriverSetup();
   // Runs the installation plan's steps of one stage, in their order.
   void runStage(Stage stage);
+  void runPlanned(const Step& step);
   void runStep(const StepAction& action);
+  // The record of what the installations placed, for the uninstall, with the installed copy of
+  // setup and its entry in the list of installed programs (Windows).
+  InstalledFiles installedBefore() const;
+  void storeInstalledRecord();
+  void registerProgram();
+  // Notes a file just placed, unless it is the practitioner's.
+  void placed(const std::string& path);
 
   // File operations of the lists: failures and missing sources are skipped silently, as the
   // medium may lack any file. Each counts as one file of the progress.
@@ -106,6 +115,9 @@ class TForm1 : public forms::Form {
   bool closeRequested_ = false;
   std::set<std::string, std::less<>> sweptFolders_;
   std::optional<RunDecisions> resumed_;
+  InstalledFiles placed_;
+  // False while a step places the practitioner's settings, which an uninstall leaves.
+  bool recording_ = true;
 };
 
 }  // namespace tavi::installer

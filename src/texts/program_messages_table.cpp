@@ -85,6 +85,28 @@ constexpr TextRow kRows[] = {
      {"Seznam nelze uložit: %1.", "The list cannot be stored: %1.",
       "Die Liste kann nicht gespeichert werden: %1.", "Listan kan inte sparas: %1.",
       "Список невозможно сохранить: %1."}},
+
+    {kConfirmUninstall,
+     {"Odebrat programy Tavi z tohoto počítače?\n\nVaše nastavení v C:\\KivTanOr5 a data v C:\\TaviTherapy zůstanou.",
+      "Remove the Tavi programs from this computer?\n\nYour settings in C:\\KivTanOr5 and your data in C:\\TaviTherapy stay.",
+      "Die Tavi-Programme von diesem Computer entfernen?\n\nIhre Einstellungen in C:\\KivTanOr5 und Ihre Daten in C:\\TaviTherapy bleiben erhalten.",
+      "Ta bort Tavi-programmen från den här datorn?\n\nDina inställningar i C:\\KivTanOr5 och dina data i C:\\TaviTherapy finns kvar.",
+      "Удалить программы Tavi с этого компьютера?\n\nВаши настройки в C:\\KivTanOr5 и данные в C:\\TaviTherapy сохранятся."}},
+    {kUninstalled,
+     {"Programy Tavi byly odebrány.", "The Tavi programs have been removed.",
+      "Die Tavi-Programme wurden entfernt.", "Tavi-programmen har tagits bort.",
+      "Программы Tavi удалены."}},
+    {kKeptOnUninstall,
+     {"Ponecháno (nastavení, data a soubory změněné nebo přidané od instalace):",
+      "Kept (settings, data and files changed or added since the installation):",
+      "Behalten (Einstellungen, Daten und seit der Installation geänderte oder hinzugefügte Dateien):",
+      "Kvar (inställningar, data och filer som ändrats eller lagts till sedan installationen):",
+      "Сохранено (настройки, данные и файлы, изменённые или добавленные после установки):"}},
+    {kNotRemoved,
+     {"Nepodařilo se odebrat:", "Could not be removed:", "Konnte nicht entfernt werden:",
+      "Kunde inte tas bort:", "Не удалось удалить:"}},
+    {kMoreNotListed,
+     {"… a %1 dalších", "… and %1 more", "… und %1 weitere", "… och %1 till", "… и ещё %1"}},
 };
 // clang-format on
 

@@ -46,6 +46,14 @@ inline constexpr MessageNumber kFolderNotStorable = 30041;
 inline constexpr MessageNumber kTextsNotStorable = 30042;
 inline constexpr MessageNumber kListNotStorable = 30043;
 
+// The uninstall's question, its closing message and the heads of its lists; %1 of
+// kMoreNotListed is how many more.
+inline constexpr MessageNumber kConfirmUninstall = 30050;
+inline constexpr MessageNumber kUninstalled = 30051;
+inline constexpr MessageNumber kKeptOnUninstall = 30052;
+inline constexpr MessageNumber kNotRemoved = 30053;
+inline constexpr MessageNumber kMoreNotListed = 30054;
+
 TextTable programMessagesTable();
 
 // A message of the table above in a language. A language outside 0..4 gets English: these

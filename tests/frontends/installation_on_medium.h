@@ -35,6 +35,8 @@ class InstallationOnMedium {
     options.codePage = 1252;
     options.desktopFolder = R"(C:\Users\Tester\Desktop)";
     options.today = "9. 12. 2026";
+    // A demo or test drive: nothing goes into the list of installed programs.
+    options.programFile = std::string();
     return platform::Platform(options);
   }
 

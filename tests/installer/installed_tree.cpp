@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "installer/installed_files.h"
 #include "platform/utf8_path.h"
 
 namespace tavi::installer::testing {
@@ -22,6 +23,7 @@ FileTree installedTree(const tavi::testing::TestDrive& drive) {
       path += '\\';
       path += platform::utf8FromPath(name);
     }
+    if (path.starts_with(std::string(kUninstallFolder) + "\\")) continue;
     std::ifstream file(entry->path(), std::ios::binary);
     tree[path] = std::string(std::istreambuf_iterator<char>(file), {});
   }

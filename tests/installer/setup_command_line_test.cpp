@@ -28,6 +28,7 @@ struct CommandCase {
   std::string logFile = {};
   bool help = false;
   bool version = false;
+  bool uninstall = false;
 };
 
 constexpr SwitchStyle kWindows = SwitchStyle::Windows;
@@ -69,6 +70,37 @@ const CommandCase kCommandCases[] = {
     {kPosix, {"--log", "x.log"}, true},
     {kPosix, {"/SILENT"}, true},
     {kPosix, {"--SILENT"}, true},
+    // An uninstall may log with its boxes too; its language is the suite's.
+    {kWindows, {"/UNINSTALL"}, false, false, std::nullopt, "", false, false, true},
+    {kWindows,
+     {"/uninstall", "/SILENT", R"(/LOG="C:\u.log")"},
+     false,
+     true,
+     std::nullopt,
+     R"(C:\u.log)",
+     false,
+     false,
+     true},
+    {kWindows,
+     {"/UNINSTALL", "/LOG=u.log"},
+     false,
+     false,
+     std::nullopt,
+     "u.log",
+     false,
+     false,
+     true},
+    {kWindows, {"/UNINSTALL", "/SILENT", "/LANG=1"}, true},
+    {kPosix,
+     {"--uninstall", "--silent", "--log", "u.log"},
+     false,
+     true,
+     std::nullopt,
+     "u.log",
+     false,
+     false,
+     true},
+    {kPosix, {"/UNINSTALL"}, true},
 };
 
 TEST(SetupCommandLine, ReadsTheSwitchesOfEachPlatform) {
@@ -82,6 +114,7 @@ TEST(SetupCommandLine, ReadsTheSwitchesOfEachPlatform) {
     EXPECT_EQ(command.logFile, c.logFile);
     EXPECT_EQ(command.help, c.help);
     EXPECT_EQ(command.version, c.version);
+    EXPECT_EQ(command.uninstall, c.uninstall);
   }
 }
 
@@ -152,6 +185,16 @@ TEST_F(SetupProgramTest, SilentInstallationWritesItsLogFile) {
   EXPECT_TRUE(installed());
   EXPECT_NE(log().find("Message: Instaltion completed.\n"), std::string::npos);
   EXPECT_NE(log().find("Result: installation completed\n"), std::string::npos);
+}
+
+TEST_F(SetupProgramTest, SilentUninstallRemovesTheInstallationAndLogsIt) {
+  ASSERT_EQ(runSetup({"/SILENT", "/LANG=1"}), 0);
+  ASSERT_TRUE(installed());
+  EXPECT_EQ(runSetup({"/UNINSTALL", "/SILENT", logArgument()}), 0);
+  EXPECT_FALSE(installed());
+  EXPECT_TRUE(output.complaints.empty());
+  EXPECT_NE(log().find("Message: The Tavi programs have been removed."), std::string::npos);
+  EXPECT_NE(log().find("Result: uninstall completed\n"), std::string::npos);
 }
 
 TEST_F(SetupProgramTest, ALogThatCannotBeWrittenStopsBeforeInstalling) {

@@ -220,5 +220,24 @@ TEST(SilentInstallation, ALanguageGivenOverridesADamagedLanguageFile) {
   EXPECT_TRUE(holds(result.log, "Message: Installation är klar."));
 }
 
+TEST(SilentInstallation, TheLanguageGivenIsTheOneStoredForTheSuite) {
+  struct Case {
+    const char* name;
+    std::optional<texts::LanguageIndex> given;
+    texts::LanguageIndex stored;
+  };
+  for (const Case& c :
+       {Case{"given: it wins over the medium's file", texts::kGerman, texts::kGerman},
+        Case{"none given: the medium's file", std::nullopt, texts::kSwedish}}) {
+    SCOPED_TRACE(c.name);
+    Scenario mediumInSwedish;
+    mediumInSwedish.mediumLanguageFile = languageFileBytes(texts::kSwedish);
+    InstallerRun run(mediumInSwedish);
+    run.prepare();
+    EXPECT_EQ(installSilentlyOn(run, c.given).exitCode, 0);
+    EXPECT_EQ(run.drive.read(R"(C:\KivTanOr5\dLangv.dat)"), languageFileBytes(c.stored));
+  }
+}
+
 }  // namespace
 }  // namespace tavi::installer::testing

@@ -49,6 +49,7 @@ platform::PlatformOptions platformOptions(const fs::path& drive, const fs::path&
   result.codePage = options.codePage;
   result.desktopFolder = options.desktopFolder;
   result.today = options.today;
+  result.programFile = options.programFile;
   result.writeFailsHalfway = options.writeFailsHalfway;
   result.atWriteStep = options.atWriteStep;
   return result;

@@ -18,6 +18,9 @@ struct TestDriveOptions {
   // Windows path of the desktop folder; it is created on the drive. Empty: "cannot be found".
   std::string desktopFolder = R"(C:\Users\Tester\Desktop)";
   std::string today = "9. 12. 2026";
+  // The installer's own file, which an installation copies for its uninstall; none by default,
+  // so that no test enters anything in Windows' list of installed programs.
+  std::string programFile;
   // Native folder of the installation medium (paths without a drive); empty: none.
   std::filesystem::path currentFolder;
   // A write of a file for which this answers true stops half way, as on a full disk.

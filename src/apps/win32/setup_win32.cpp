@@ -20,6 +20,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
 
   tavi::frontends::win32::Desktop desktop(platform, "setup");
+  // An uninstall asks and reports in boxes of its own; the installer's window stays shut.
+  if (const auto exitCode = tavi::installer::runUninstallWithBoxes(
+          tavi::frontends::win32::programArguments(), tavi::command_line::SwitchStyle::Windows,
+          platform, desktop)) {
+    return *exitCode;
+  }
   tavi::installer::Installer installer(platform, desktop);
   // Attached before the window exists, so that an installation that starts at once shows.
   tavi::frontends::win32::Renderer renderer(installer.app, platform);

@@ -22,8 +22,10 @@ BOOL CALLBACK collectBox(HWND window, LPARAM state) {
   GetWindowThreadProcessId(window, &owner);
   wchar_t windowClass[16] = {};
   GetClassNameW(window, windowClass, 16);
-  if (owner == candidates.processId && IsWindowVisible(window) &&
-      std::wstring_view(windowClass) == L"#32770") {
+  const bool watched = candidates.processId == BoxAnswerer::kOtherProcesses
+                           ? owner != GetCurrentProcessId()
+                           : owner == candidates.processId;
+  if (watched && IsWindowVisible(window) && std::wstring_view(windowClass) == L"#32770") {
     candidates.boxes.push_back(window);
   }
   return TRUE;

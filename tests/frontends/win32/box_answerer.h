@@ -26,6 +26,9 @@ class BoxAnswerer {
     bool watchedWindowEnabled = false;
   };
 
+  // Watches the boxes of every process but this one, as when a program starts another.
+  static constexpr DWORD kOtherProcesses = 0;
+
   explicit BoxAnswerer(std::vector<int> buttons = {}, DWORD processId = GetCurrentProcessId(),
                        HWND watched = nullptr);
   ~BoxAnswerer();
