@@ -70,10 +70,11 @@ bool Control::canFocus() const {
     case ControlKind::Button:
     case ControlKind::CheckBox:
     case ControlKind::RadioGroup:
-    case ControlKind::Edit:
     case ControlKind::Memo:
     case ControlKind::ScrollBar:
       return true;
+    case ControlKind::Edit:
+      return !static_cast<const Edit*>(this)->showsCaptionOnly();
     case ControlKind::Label:
     case ControlKind::Picture:
     case ControlKind::Panel:
