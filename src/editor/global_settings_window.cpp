@@ -10,6 +10,7 @@
 #include "editor/global_settings_palette.h"
 #include "editor/unstorable_text.h"
 #include "store/settings_catalogue.h"
+#include "texts/accessible_names_table.h"
 #include "texts/global_settings_table.h"
 #include "texts/language.h"
 #include "texts/program_messages_table.h"
@@ -208,6 +209,11 @@ void TForm27::StartClick() {
   AdrLogoL.setCaption(FATisk(kLogoLocation));
   WindowsColorL.setCaption(FATisk(kMainWindowColour));
   FrekvencyColorL.setCaption(FATisk(kSideWindowColour));
+  // One label names both rows; a screen reader tells them apart.
+  FrekvencyColor1.setSpokenName(
+      std::string(texts::accessibleNameText(texts::kFirstColourRow, windows_.Languagem)));
+  FrekvencyColor2.setSpokenName(
+      std::string(texts::accessibleNameText(texts::kSecondColourRow, windows_.Languagem)));
   TlacitkaColorL.setCaption(FATisk(kButtonColour));
   PVisble.setText(std::string(kHeadingIndent) + FATisk(kPreparationsHide));
 
