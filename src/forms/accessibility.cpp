@@ -49,6 +49,13 @@ std::string accessibleName(const Control& control) {
   return {};
 }
 
+std::string accessibleItemName(const RadioGroup& group, std::size_t item) {
+  if (item < group.spokenItems().size() && !group.spokenItems()[item].empty()) {
+    return group.spokenItems()[item];
+  }
+  return item < group.items().size() ? group.items()[item] : std::string();
+}
+
 ControlKind accessibleKind(const Control& control) {
   if (control.kind() == ControlKind::Picture && control.takesKeyboardFocus()) {
     return ControlKind::Button;

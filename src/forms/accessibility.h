@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "forms/control.h"
+#include "forms/controls.h"
 
 namespace tavi::forms {
 
@@ -16,6 +18,10 @@ std::string shownCaption(const Control& control);
 // design puts beside it (a caption field beside its label shows a value), else its own
 // caption, else the title of its window. An empty label stays nameless: it shows nothing yet.
 std::string accessibleName(const Control& control);
+
+// The name of a radio group's item: its spoken name where the window gives one, else its
+// caption.
+std::string accessibleItemName(const RadioGroup& group, std::size_t item);
 
 // The kind of control a screen reader announces: its own, except that a picture standing for
 // an action on the keyboard is a button and a field that only shows a caption is a label.

@@ -25,6 +25,10 @@ void CheckBox::setChecked(bool checked) {
   if (change(checked_, checked) && onClick) onClick();
 }
 
+void RadioGroup::setSpokenItems(std::vector<std::string> names) {
+  change(spokenItems_, std::move(names));
+}
+
 void CheckBox::setReadOnly(bool readOnly) {
   change(readOnly_, readOnly);
 }

@@ -54,10 +54,15 @@ class RadioGroup : public CaptionedControl {
   void setItemIndex(int index);
   int columns() const { return columns_; }
   void setColumns(int columns);
+  // What a screen reader calls each item where its caption is a lone symbol; empty for the
+  // captions themselves.
+  const std::vector<std::string>& spokenItems() const { return spokenItems_; }
+  void setSpokenItems(std::vector<std::string> names);
   std::function<void()> onClick;
 
  private:
   std::vector<std::string> items_;
+  std::vector<std::string> spokenItems_;
   int itemIndex_ = -1;
   int columns_ = 1;
 };

@@ -48,6 +48,8 @@ constexpr TextRow kRows[] = {
      {"%1 první řada", "%1 first row", "%1 erste Reihe", "%1 första raden", "%1 первый ряд"}},
     {kSecondColourRow,
      {"%1 druhá řada", "%1 second row", "%1 zweite Reihe", "%1 andra raden", "%1 второй ряд"}},
+    {kChoiceOfFile,
+     {"%1 (%2 = %3)", "%1 (%2 = %3)", "%1 (%2 = %3)", "%1 (%2 = %3)", "%1 (%2 = %3)"}},
 };
 // clang-format on
 

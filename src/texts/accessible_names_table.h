@@ -39,6 +39,10 @@ inline constexpr MessageNumber kBoxBesideCaption = 30122;
 inline constexpr MessageNumber kFirstColourRow = 30123;
 inline constexpr MessageNumber kSecondColourRow = 30124;
 
+// An item of a radio group whose captions are symbols, by what it stores: "%1" the caption,
+// "%2" the group's file, "%3" the value written there.
+inline constexpr MessageNumber kChoiceOfFile = 30125;
+
 TextTable accessibleNamesTable();
 
 // A name of the table above in a language; a language outside 0..4 gets English, so that a

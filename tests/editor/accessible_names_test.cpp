@@ -166,6 +166,15 @@ TEST_P(EveryWindowTest, TheMainWindowsFirstTabStopIsTheOutputFolder) {
     EXPECT_FALSE(caption->takesKeyboardFocus()) << caption->name();
     EXPECT_EQ(forms::accessibleKind(*caption), forms::ControlKind::Label) << caption->name();
   }
+  // Nor are the indicators, which only show what the refresh found.
+  EXPECT_FALSE(main.ChNuSkin.takesKeyboardFocus());
+  EXPECT_TRUE(forms::accessibleReadOnly(main.ChNuSkin));
+  // The items of a radio group are named like any control: not by a lone symbol.
+  for (std::size_t i = 0; i < main.detail_samost3.items().size(); ++i) {
+    EXPECT_TRUE(saysMoreThanASymbol(forms::accessibleItemName(main.detail_samost3, i))) << i;
+  }
+  EXPECT_EQ(forms::accessibleItemName(main.detail_samost3, 2), "Σ (datDavkaSum.dat = 2)");
+  EXPECT_EQ(forms::accessibleItemName(main.Zpusob_mereni, 1), main.Zpusob_mereni.items()[1]);
   // The upgrade address opens on Enter, so Tab reaches it.
   EXPECT_TRUE(main.Upgrade2.takesKeyboardFocus());
 }

@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/main_window/main_window.h"
 #include "store/settings_catalogue.h"
@@ -53,6 +54,18 @@ void TForm8::putAccessibleNames() {
             ? name(texts::kExtendedRangesToggle)
             : texts::withValues(name(texts::kFlagFileToggle), {fileName(toggle.flag)}));
   }
+
+  // The captions "X", "[" and "Σ" say nothing to a screen reader: each item is named by what
+  // it stores.
+  const std::string_view dose = store::valueSetting(detail_samost3.name()).path;
+  detail_samost3.setSpokenName(std::string(fileName(dose)));
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < detail_samost3.items().size(); ++i) {
+    items.push_back(
+        texts::withValues(name(texts::kChoiceOfFile),
+                          {detail_samost3.items()[i], fileName(dose), std::to_string(i)}));
+  }
+  detail_samost3.setSpokenItems(std::move(items));
 
   // "%1" stays for the caption of the box's label, which names it.
   for (forms::CheckBox* box : {&PosF, &PckPrep, &ZobrVPrep}) {

@@ -1,5 +1,6 @@
 #include "frontends/qt/radio_group_view.h"
 
+#include "forms/accessibility.h"
 #include "forms/literal_caption.h"
 #include "forms/radio_keys.h"
 #include "forms/radio_layout.h"
@@ -49,7 +50,8 @@ void RadioGroupView::syncContent(const ViewStyle& style) {
     const QSignalBlocker quiet(&item);
     const QString text = QString::fromStdString(forms::withLiteralAmpersands(group_.items()[i]));
     if (item.text() != text) item.setText(text);
-    if (item.accessibleName() != text) item.setAccessibleName(text);
+    const QString name = QString::fromStdString(forms::accessibleItemName(group_, i));
+    if (item.accessibleName() != name) item.setAccessibleName(name);
     const bool checked = static_cast<int>(i) == chosen;
     if (item.isChecked() != checked) item.setChecked(checked);
   }

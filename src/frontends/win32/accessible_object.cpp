@@ -2,6 +2,7 @@
 
 #include <oleacc.h>
 
+#include <optional>
 #include <string>
 
 #include "forms/accessibility.h"
@@ -35,6 +36,18 @@ long roleOf(forms::ControlKind kind) {
       return ROLE_SYSTEM_PROGRESSBAR;
   }
   return ROLE_SYSTEM_CLIENT;
+}
+
+// The system reads the native window; the model knows what it stands for.
+long adjustedState(const forms::Control& control, long state) {
+  if (forms::accessibleReadOnly(control)) state |= STATE_SYSTEM_READONLY;
+  if (!control.takesKeyboardFocus()) state &= ~STATE_SYSTEM_FOCUSABLE;
+  if (const std::optional<bool> pressed = forms::accessiblePressed(control)) {
+    // A switch is a button held down while on, not a box with a tick.
+    state &= ~(STATE_SYSTEM_CHECKED | STATE_SYSTEM_PRESSED);
+    if (*pressed) state |= STATE_SYSTEM_PRESSED;
+  }
+  return state;
 }
 
 bool isSelf(const VARIANT& child) {
@@ -123,7 +136,13 @@ class NamedAccessible final : public IAccessible {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    return system_->get_accState(child, state);
+    const HRESULT result = system_->get_accState(child, state);
+    const forms::Control* control = isSelf(child) ? this->control() : nullptr;
+    if (control == nullptr || FAILED(result) || state == nullptr || state->vt != VT_I4) {
+      return result;
+    }
+    state->lVal = adjustedState(*control, state->lVal);
+    return result;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
     return system_->get_accHelp(child, help);
