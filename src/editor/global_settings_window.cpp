@@ -13,6 +13,7 @@
 #include "texts/accessible_names_table.h"
 #include "texts/global_settings_table.h"
 #include "texts/language.h"
+#include "texts/message_values.h"
 #include "texts/program_messages_table.h"
 
 namespace tavi::editor {
@@ -214,6 +215,15 @@ void TForm27::StartClick() {
       std::string(texts::accessibleNameText(texts::kFirstColourRow, windows_.Languagem)));
   FrekvencyColor2.setSpokenName(
       std::string(texts::accessibleNameText(texts::kSecondColourRow, windows_.Languagem)));
+  std::vector<std::string> cells;
+  for (int cell = 1; cell <= kPaletteCells; ++cell) {
+    cells.push_back(texts::withValues(
+        texts::accessibleNameText(texts::kColourCell, windows_.Languagem), {std::to_string(cell)}));
+  }
+  for (forms::RadioGroup* row :
+       {&WindowsColor, &FrekvencyColor1, &FrekvencyColor2, &TlacitkaColor}) {
+    row->setSpokenItems(cells);
+  }
   TlacitkaColorL.setCaption(FATisk(kButtonColour));
   PVisble.setText(std::string(kHeadingIndent) + FATisk(kPreparationsHide));
 

@@ -50,6 +50,7 @@ constexpr TextRow kRows[] = {
      {"%1 druhá řada", "%1 second row", "%1 zweite Reihe", "%1 andra raden", "%1 второй ряд"}},
     {kChoiceOfFile,
      {"%1 (%2 = %3)", "%1 (%2 = %3)", "%1 (%2 = %3)", "%1 (%2 = %3)", "%1 (%2 = %3)"}},
+    {kColourCell, {"barva %1", "colour %1", "Farbe %1", "färg %1", "цвет %1"}},
 };
 // clang-format on
 

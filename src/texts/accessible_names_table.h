@@ -39,6 +39,9 @@ inline constexpr MessageNumber kBoxBesideCaption = 30122;
 inline constexpr MessageNumber kFirstColourRow = 30123;
 inline constexpr MessageNumber kSecondColourRow = 30124;
 
+// A cell of the global settings' colour rows, which show a colour and no caption: "%1" its
+// number from 1.
+inline constexpr MessageNumber kColourCell = 30126;
 // An item of a radio group whose captions are symbols, by what it stores: "%1" the caption,
 // "%2" the group's file, "%3" the value written there.
 inline constexpr MessageNumber kChoiceOfFile = 30125;

@@ -175,6 +175,10 @@ TEST_P(EveryWindowTest, TheMainWindowsFirstTabStopIsTheOutputFolder) {
   }
   EXPECT_EQ(forms::accessibleItemName(main.detail_samost3, 2), "Σ (datDavkaSum.dat = 2)");
   EXPECT_EQ(forms::accessibleItemName(main.Zpusob_mereni, 1), main.Zpusob_mereni.items()[1]);
+  // The colour rows show colours, no captions: their cells are numbered.
+  const forms::RadioGroup& colours = session.editor().Form27.TlacitkaColor;
+  EXPECT_EQ(forms::accessibleItemName(colours, 0), GetParam() == 0 ? "barva 1" : "colour 1");
+  EXPECT_EQ(forms::accessibleItemName(colours, 15), GetParam() == 0 ? "barva 16" : "colour 16");
   // The upgrade address opens on Enter, so Tab reaches it.
   EXPECT_TRUE(main.Upgrade2.takesKeyboardFocus());
 }
