@@ -2,7 +2,8 @@
 """Reads every window of the running editor through AT-SPI, as a screen reader does, and
 checks what a person who cannot see the screen depends on.
 
-Arguments: the drive's KivTanOr5 folder (to see the flag files the switches write).
+Arguments: the drive's KivTanOr5 folder (to see the flag files the switches write); or
+--installer, for the installer's window offering the languages.
 Exit code 0 when every rule holds; each broken rule is printed with its window and control.
 """
 import os
@@ -43,14 +44,14 @@ def wait_for(condition, what, timeout=20.0):
     sys.exit("gave up waiting for " + what)
 
 
-def application():
+def application(name="Tavi Setting"):
     def find():
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Tavi Setting":
+            if app is not None and app.name == name:
                 return app
         return None
 
-    return wait_for(find, "the editor on the accessibility bus")
+    return wait_for(find, name + " on the accessibility bus")
 
 
 def shown_windows(app):
@@ -198,7 +199,23 @@ def check_tab_order(window, first_name):
     return cycle
 
 
+def installer():
+    app = application("setup")
+    window = wait_for(lambda: next(iter(shown_windows(app)), None), "the installer's window")
+    items = wait_for(lambda: [c for c in descendants(window)
+                              if c.getRole() == pyatspi.ROLE_RADIO_BUTTON] or None,
+                     "the languages")
+    check_window(window)
+    names = [item.name for item in items]
+    print(f"{window.name}: languages {names}", flush=True)
+    if names != ["Česky", "English", "Deutsche", "Svenska", "Русский"]:
+        problem(f"the installer offers {names}")
+    sys.exit(1 if problems else 0)
+
+
 def main():
+    if SETTINGS == "--installer":
+        installer()
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     app = application()
     window = wait_for(lambda: main_window(app), "the main window")
