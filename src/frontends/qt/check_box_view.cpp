@@ -30,6 +30,9 @@ void CheckBoxView::syncContent(const ViewStyle& /*style*/) {
   if (widget_->text() != caption) widget_->setText(caption);
   if (widget_->isChecked() != box_.checked()) widget_->setChecked(box_.checked());
   announceReadOnly(*widget_, box_.readOnly());
+  // A box that only shows what the window found is read, not visited.
+  const Qt::FocusPolicy focus = box_.canFocus() ? Qt::TabFocus : Qt::NoFocus;
+  if (widget_->focusPolicy() != focus) widget_->setFocusPolicy(focus);
 }
 
 QSize CheckBoxView::captionSize(const QFont& font, const QString& text, int /*width*/) const {

@@ -253,6 +253,8 @@ def main():
     box = find(window, pyatspi.ROLE_CHECK_BOX, indicator)
     if box is None or pyatspi.STATE_READ_ONLY not in states(box):
         problem(f"{indicator!r} is not a read-only check box")
+    elif pyatspi.STATE_FOCUSABLE in states(box):
+        problem(f"{indicator!r} claims the focus that Tab never gives it")
 
     # Every other window, opened as a person opens it.
     for control in list(descendants(window)):
