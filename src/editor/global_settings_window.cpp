@@ -10,8 +10,10 @@
 #include "editor/global_settings_palette.h"
 #include "editor/unstorable_text.h"
 #include "store/settings_catalogue.h"
+#include "texts/accessible_names_table.h"
 #include "texts/global_settings_table.h"
 #include "texts/language.h"
+#include "texts/message_values.h"
 #include "texts/program_messages_table.h"
 
 namespace tavi::editor {
@@ -208,6 +210,20 @@ void TForm27::StartClick() {
   AdrLogoL.setCaption(FATisk(kLogoLocation));
   WindowsColorL.setCaption(FATisk(kMainWindowColour));
   FrekvencyColorL.setCaption(FATisk(kSideWindowColour));
+  // One label names both rows; a screen reader tells them apart.
+  FrekvencyColor1.setSpokenName(
+      std::string(texts::accessibleNameText(texts::kFirstColourRow, windows_.Languagem)));
+  FrekvencyColor2.setSpokenName(
+      std::string(texts::accessibleNameText(texts::kSecondColourRow, windows_.Languagem)));
+  std::vector<std::string> cells;
+  for (int cell = 1; cell <= kPaletteCells; ++cell) {
+    cells.push_back(texts::withValues(
+        texts::accessibleNameText(texts::kColourCell, windows_.Languagem), {std::to_string(cell)}));
+  }
+  for (forms::RadioGroup* row :
+       {&WindowsColor, &FrekvencyColor1, &FrekvencyColor2, &TlacitkaColor}) {
+    row->setSpokenItems(cells);
+  }
   TlacitkaColorL.setCaption(FATisk(kButtonColour));
   PVisble.setText(std::string(kHeadingIndent) + FATisk(kPreparationsHide));
 

@@ -65,6 +65,7 @@ TForm9::TForm9(forms::Application& app, WindowSet& windows)
       X(*this, "X", {160, 368, 120, 36}, "X") {
   windows_.Form9 = this;
   Language.setSpokenName(std::string(texts::kLanguageChoiceName));
+  X.setSpokenName(std::string(texts::kCloseChoiceName));
   OK.onClick = [this] { OKClick(); };
   X.onClick = [this] { XClick(); };
 }

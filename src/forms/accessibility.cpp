@@ -2,6 +2,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "texts/message_values.h"
 
 namespace tavi::forms {
 
@@ -35,7 +36,11 @@ std::string shownCaption(const Control& control) {
 }
 
 std::string accessibleName(const Control& control) {
-  if (!control.spokenName().empty()) return control.spokenName();
+  if (!control.spokenName().empty()) {
+    const std::string about =
+        control.label() != nullptr ? shownCaption(*control.label()) : shownCaption(control);
+    return texts::withValues(control.spokenName(), {about});
+  }
   if (control.label() != nullptr) return shownCaption(*control.label());
   std::string caption = shownCaption(control);
   if (!caption.empty()) return caption;
@@ -44,11 +49,39 @@ std::string accessibleName(const Control& control) {
   return {};
 }
 
+std::string accessibleItemName(const RadioGroup& group, std::size_t item) {
+  if (item < group.spokenItems().size() && !group.spokenItems()[item].empty()) {
+    return group.spokenItems()[item];
+  }
+  return item < group.items().size() ? group.items()[item] : std::string();
+}
+
 ControlKind accessibleKind(const Control& control) {
   if (control.kind() == ControlKind::Picture && control.takesKeyboardFocus()) {
     return ControlKind::Button;
   }
+  if (control.kind() == ControlKind::Edit && static_cast<const Edit&>(control).showsCaptionOnly()) {
+    return ControlKind::Label;
+  }
   return control.kind();
+}
+
+bool accessibleReadOnly(const Control& control) {
+  switch (control.kind()) {
+    case ControlKind::Edit:
+      return static_cast<const Edit&>(control).readOnly();
+    case ControlKind::CheckBox:
+      return static_cast<const CheckBox&>(control).readOnly();
+    default:
+      return false;
+  }
+}
+
+std::optional<bool> accessiblePressed(const Control& control) {
+  if (control.kind() != ControlKind::Button) return std::nullopt;
+  const auto& button = static_cast<const Button&>(control);
+  if (!button.toggles()) return std::nullopt;
+  return button.down();
 }
 
 std::string toolTip(const Control& control, bool captionFits) {

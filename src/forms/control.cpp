@@ -67,13 +67,16 @@ void Control::setFontColor(const Color& color) {
 
 bool Control::canFocus() const {
   switch (kind_) {
-    case ControlKind::Button:
     case ControlKind::CheckBox:
+      // A box that only shows what the window found is read, not visited.
+      return !static_cast<const CheckBox*>(this)->readOnly();
+    case ControlKind::Button:
     case ControlKind::RadioGroup:
-    case ControlKind::Edit:
     case ControlKind::Memo:
     case ControlKind::ScrollBar:
       return true;
+    case ControlKind::Edit:
+      return !static_cast<const Edit*>(this)->showsCaptionOnly();
     case ControlKind::Label:
     case ControlKind::Picture:
     case ControlKind::Panel:

@@ -89,7 +89,9 @@ class Control {
   // beside a field or bar that has no caption of its own.
   const Control* label() const { return label_; }
   void setLabel(const Control& label);
-  // The design's own name for a control that has neither a caption nor a label beside it.
+  // The design's own name for a control that has neither a caption nor a label beside it, or
+  // one whose caption alone does not say what it does; "%1" in it stands for the caption of
+  // its label, else its own ("%1: select all" beside "Nu Skin").
   const std::string& spokenName() const { return spokenName_; }
   void setSpokenName(std::string name);
 

@@ -13,8 +13,24 @@ CheckBox::CheckBox(Form& form, std::string name, Rect rect, std::string caption,
     : CaptionedControl(form, ControlKind::CheckBox, std::move(name), rect, std::move(caption),
                        parent) {}
 
+void Button::setToggles(bool toggles) {
+  change(toggles_, toggles);
+}
+
+void Button::setDown(bool down) {
+  change(down_, down);
+}
+
 void CheckBox::setChecked(bool checked) {
   if (change(checked_, checked) && onClick) onClick();
+}
+
+void RadioGroup::setSpokenItems(std::vector<std::string> names) {
+  change(spokenItems_, std::move(names));
+}
+
+void CheckBox::setReadOnly(bool readOnly) {
+  change(readOnly_, readOnly);
 }
 
 RadioGroup::RadioGroup(Form& form, std::string name, Rect rect, std::string caption,

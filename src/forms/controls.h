@@ -12,7 +12,17 @@ namespace tavi::forms {
 class Button : public CaptionedControl {
  public:
   Button(Form& form, std::string name, Rect rect, std::string caption, Panel* parent = nullptr);
+  // A button that switches something on and off shows which, drawn pressed while on; the
+  // window sets the state, a click only runs the handler.
+  bool toggles() const { return toggles_; }
+  void setToggles(bool toggles);
+  bool down() const { return down_; }
+  void setDown(bool down);
   std::function<void()> onClick;
+
+ private:
+  bool toggles_ = false;
+  bool down_ = false;
 };
 
 // Ticking from code behaves like the real box: the click handler runs when the state changes.
@@ -21,10 +31,14 @@ class CheckBox : public CaptionedControl {
   CheckBox(Form& form, std::string name, Rect rect, std::string caption, Panel* parent = nullptr);
   bool checked() const { return checked_; }
   void setChecked(bool checked);
+  // A box that only shows what the window found: nobody ticks it by hand.
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool readOnly);
   std::function<void()> onClick;
 
  private:
   bool checked_ = false;
+  bool readOnly_ = false;
 };
 
 // Choosing an item from code behaves like the real group: the click handler runs on a change.
@@ -40,10 +54,15 @@ class RadioGroup : public CaptionedControl {
   void setItemIndex(int index);
   int columns() const { return columns_; }
   void setColumns(int columns);
+  // What a screen reader calls each item where its caption is a lone symbol; empty for the
+  // captions themselves.
+  const std::vector<std::string>& spokenItems() const { return spokenItems_; }
+  void setSpokenItems(std::vector<std::string> names);
   std::function<void()> onClick;
 
  private:
   std::vector<std::string> items_;
+  std::vector<std::string> spokenItems_;
   int itemIndex_ = -1;
   int columns_ = 1;
 };
@@ -59,6 +78,9 @@ class Edit : public Control {
   // False for a field drawn without its frame, to read like a label.
   bool border() const { return border_; }
   void setBorder(bool border);
+  // A read-only field without a frame and without a click of its own reads like a label:
+  // it is no place for the focus.
+  bool showsCaptionOnly() const { return readOnly_ && !border_ && !onClick; }
   std::function<void()> onChange;
   // A click into the field, after the focus has moved there.
   std::function<void()> onClick;

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "forms/application.h"
@@ -80,6 +81,33 @@ void Form::setFocus(Control& control) {
 Control* Form::findControl(std::string_view name) const {
   for (Control* control : controls_) {
     if (control->name() == name) return control;
+  }
+  return nullptr;
+}
+
+std::vector<Control*> Form::tabOrder() const {
+  std::vector<Control*> order;
+  for (Control* control : tabOrder_.empty() ? controls_ : tabOrder_) {
+    if (control->takesKeyboardFocus()) order.push_back(control);
+  }
+  return order;
+}
+
+void Form::setTabOrder(std::vector<Control*> order) {
+  tabOrder_ = std::move(order);
+  changed();
+}
+
+Control* Form::nextTabStop(const Control* from, bool backwards) const {
+  std::vector<Control*> order = tabOrder();
+  if (backwards) std::reverse(order.begin(), order.end());
+  const auto start = std::find(order.begin(), order.end(), from);
+  const std::size_t first =
+      start == order.end() ? 0 : static_cast<std::size_t>(start - order.begin()) + 1;
+  // Round the window once, as Tab does, and back to where it started when nothing else can.
+  for (std::size_t step = 0; step < order.size(); ++step) {
+    Control* candidate = order[(first + step) % order.size()];
+    if (candidate->showing() && candidate->enabled()) return candidate;
   }
   return nullptr;
 }

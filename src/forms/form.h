@@ -63,6 +63,13 @@ class Form {
   std::uint64_t focusRequests() const { return focusRequests_; }
 
   const std::vector<Control*>& controls() const { return controls_; }
+  // Where Tab goes, written once for both front ends: the window's own order where it gives
+  // one, else the order of creation, of the controls that take the focus from the keyboard.
+  std::vector<Control*> tabOrder() const;
+  void setTabOrder(std::vector<Control*> order);
+  // The control that Tab (or Shift+Tab) moves to from `from`, passing over what is hidden or
+  // disabled now; from nullptr, the first (or last). nullptr when nothing can take the focus.
+  Control* nextTabStop(const Control* from, bool backwards = false) const;
   Control* findControl(std::string_view name) const;
 
   std::uint64_t revision() const { return revision_; }
@@ -95,6 +102,7 @@ class Form {
   Control* focused_ = nullptr;
   std::uint64_t focusRequests_ = 0;
   std::vector<Control*> controls_;
+  std::vector<Control*> tabOrder_;
   std::uint64_t revision_ = 1;
 };
 

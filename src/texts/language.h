@@ -28,6 +28,8 @@ inline constexpr std::string_view kLanguageFile =
 
 // What a screen reader calls a language chooser: the person may not read the current language.
 inline constexpr std::string_view kLanguageChoiceName = "Jazyk / Language / Sprache / Språk / Язык";
+// And the button that closes such a window unchanged, whose caption is a cross.
+inline constexpr std::string_view kCloseChoiceName = "Zavřít / Close / Schließen / Stäng / Закрыть";
 
 // The items of the language choosers; an item's position is its language index.
 inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCaptions = {

@@ -19,11 +19,6 @@ namespace {
 
 // Each tiny button owns one flag file, read by the suite's other programs; the extended ranges'
 // switch also widens the sensitivity and "Plus + %" ranges of this window at its next start.
-constexpr std::string_view kProcZatTlFlag = R"(C:\KivTanOr5\datZatPr.dat)";
-constexpr std::string_view kStavPredTlFlag = R"(C:\KivTanOr5\PredViz.dat)";
-constexpr std::string_view kTher6Flag = R"(C:\KivTanOr5\Ther6.dat)";
-constexpr std::string_view kRozsireniSWEFlag = store::kExtendedRangesSwitch;
-
 constexpr texts::MessageNumber kHoldElectrodes = 426;
 
 // The "Plus + %" bars store a step; the user sees the percentage it stands for. Steps 9 to 13
@@ -139,28 +134,36 @@ void TForm8::Zpusob_mereniClick() {
   if (Zpusob_mereni.itemIndex() == 1) app().desktop().showMessage(FATisk(kHoldElectrodes));
 }
 
-void TForm8::toggleFlag(std::string_view path) {
+void TForm8::toggleFlag(forms::Button& button, std::string_view path) {
   if (windows_.files.FlagExists(path)) {
     windows_.files.ClearFlag(path);
   } else {
     windows_.files.SetFlag(path);
   }
+  // A delete that failed leaves the flag on, and the button says so.
+  button.setDown(windows_.files.FlagExists(path));
+}
+
+void TForm8::showToggleStates() {
+  for (const ToggleButton& toggle : toggleButtons()) {
+    toggle.button.setDown(windows_.files.FlagExists(toggle.flag));
+  }
 }
 
 void TForm8::ProcZatTlClick() {
-  toggleFlag(kProcZatTlFlag);
+  toggleFlag(ProcZatTl, kProcZatTlFlag);
 }
 
 void TForm8::StavPredTlClick() {
-  toggleFlag(kStavPredTlFlag);
+  toggleFlag(StavPredTl, kStavPredTlFlag);
 }
 
 void TForm8::Ther6Click() {
-  toggleFlag(kTher6Flag);
+  toggleFlag(Ther6, kTher6Flag);
 }
 
 void TForm8::RozsireniSWEClick() {
-  toggleFlag(kRozsireniSWEFlag);
+  toggleFlag(RozsireniSWE, kRozsireniSWEFlag);
 }
 
 void TForm8::Upgrade4Click() {

@@ -255,7 +255,12 @@ TForm8::TForm8(forms::Application& app, WindowSet& windows)
     GroupRow row = groupRow(group.key);
     row.allSelected.setEnabled(false);
     row.anySelected.setEnabled(false);
+    row.allSelected.setReadOnly(true);
+    row.anySelected.setReadOnly(true);
   }
+  // The tiny buttons show whether their flag file exists.
+  for (const ToggleButton& toggle : toggleButtons())
+    toggle.button.setToggles(true);
 
   for (forms::Control* hidden :
        std::initializer_list<forms::Control*>{&CestaDBZ, &ResetAll, &BezDiakrit2, &Animal, &ZoomWin,
@@ -288,6 +293,8 @@ void TForm8::linkLabels() {
   VelPism.setLabel(Citlivos_popis2);
   pricist.setLabel(pops3);
   PlusRife.setLabel(PlusRifePop);
+  // Until the load has read the language, the design's Czech names.
+  putAccessibleNames();
 }
 
 }  // namespace tavi::editor

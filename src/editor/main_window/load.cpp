@@ -51,6 +51,7 @@ void TForm8::load() {
   hideGroupsSwitchedOffGlobally();
   if (windows_.Languagem == texts::kSwedish) Upgrade1.setText("Uppgradera");
   putCaptions();
+  putAccessibleNames();
 
   Cesta.setText(storedLine(store::valueSetting("Cesta").path));
   CestaDBZ.setText(storedLine(store::valueSetting("CestaDBZ").path));
@@ -60,6 +61,7 @@ void TForm8::load() {
   loadOptionFlags();
   loadProductLines();
   loadValues();
+  showToggleStates();
   centre();
   VyplnCtvereckyClick();
 }

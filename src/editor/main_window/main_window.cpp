@@ -26,6 +26,11 @@ TForm8::GroupRow TForm8::groupRow(std::string_view key) {
                   static_cast<forms::CheckBox&>(control(group->anySelectedIndicator))};
 }
 
+std::array<TForm8::ToggleButton, 4> TForm8::toggleButtons() {
+  return {ToggleButton{ProcZatTl, kProcZatTlFlag}, ToggleButton{StavPredTl, kStavPredTlFlag},
+          ToggleButton{Ther6, kTher6Flag}, ToggleButton{RozsireniSWE, kRozsireniSWEFlag}};
+}
+
 void TForm8::KonecClick() {
   // Unsaved changes are dropped without a question.
   app().terminate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "editor/window_set.h"
 #include "forms/application.h"
 #include "forms/controls.h"
+#include "store/settings_catalogue.h"
 
 namespace tavi::editor {
 
@@ -16,6 +18,13 @@ namespace tavi::editor {
 // which Upgrade2 shows.
 inline constexpr std::string_view kMakerSite = "www.tavitherapy.com";
 inline constexpr std::string_view kUpgradePage = "https://www.tavitherapy.com/upgrade";
+
+// Each tiny button owns one flag file, read by the suite's other programs; the extended ranges'
+// switch also widens the sensitivity and "Plus + %" ranges of this window at its next start.
+inline constexpr std::string_view kProcZatTlFlag = R"(C:\KivTanOr5\datZatPr.dat)";
+inline constexpr std::string_view kStavPredTlFlag = R"(C:\KivTanOr5\PredViz.dat)";
+inline constexpr std::string_view kTher6Flag = R"(C:\KivTanOr5\Ther6.dat)";
+inline constexpr std::string_view kRozsireniSWEFlag = store::kExtendedRangesSwitch;
 
 // The main settings window of "Tavi Setting". The controls stand as the window is designed, in
 // Czech; filling them from the settings folder is the window's load.
@@ -35,6 +44,13 @@ class TForm8 : public EditorWindow {
   };
   // The row of the group with that key ("NuSkin"); throws std::out_of_range for an unknown key.
   GroupRow groupRow(std::string_view key);
+
+  // A tiny button and the flag file it switches.
+  struct ToggleButton {
+    forms::Button& button;
+    std::string_view flag;
+  };
+  std::array<ToggleButton, 4> toggleButtons();
 
   void KonecClick();
 
@@ -283,6 +299,9 @@ class TForm8 : public EditorWindow {
   // The labels beside the fields, bars and boxes that have no caption: what names them for a
   // screen reader.
   void linkLabels();
+  // Names for the controls whose caption is a symbol or repeats a neighbour's, in the current
+  // language; the load puts them with the captions.
+  void putAccessibleNames();
   void bindHandlers();
   void bindGroupHandlers();
   void openGroup(std::string_view key);
@@ -319,7 +338,8 @@ class TForm8 : public EditorWindow {
   void checkComField();
   // Puts the stored port back into COM_Nr, or empties it when none is stored.
   void restoreComField();
-  void toggleFlag(std::string_view path);
+  void toggleFlag(forms::Button& button, std::string_view path);
+  void showToggleStates();
 
   FillState loaded_;
 };

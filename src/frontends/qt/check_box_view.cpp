@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "forms/literal_caption.h"
+#include "frontends/qt/model_accessible.h"
 
 namespace tavi::frontends::qt {
 
@@ -13,6 +14,7 @@ CheckBoxView::CheckBoxView(forms::CheckBox& box, QWidget& parent, InputSink& inp
   widget_->setFocusPolicy(Qt::TabFocus);
   // A check box shows the window's colour behind it, not a button's.
   widget_->setBackgroundRole(QPalette::Window);
+  if (box.readOnly()) announceAs(*widget_, QAccessible::CheckBox);
   watch(*widget_);
   // `clicked` comes from a person only; a tick set by the sync does not raise it. The model
   // toggles its own state, as for a click on Windows.
@@ -27,6 +29,10 @@ void CheckBoxView::syncContent(const ViewStyle& /*style*/) {
       QString::fromStdString(forms::withLiteralAmpersands(shownCaption().toStdString()));
   if (widget_->text() != caption) widget_->setText(caption);
   if (widget_->isChecked() != box_.checked()) widget_->setChecked(box_.checked());
+  announceReadOnly(*widget_, box_.readOnly());
+  // A box that only shows what the window found is read, not visited.
+  const Qt::FocusPolicy focus = box_.canFocus() ? Qt::TabFocus : Qt::NoFocus;
+  if (widget_->focusPolicy() != focus) widget_->setFocusPolicy(focus);
 }
 
 QSize CheckBoxView::captionSize(const QFont& font, const QString& text, int /*width*/) const {

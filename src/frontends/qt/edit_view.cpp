@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "forms/caption_room.h"
+#include "frontends/qt/model_accessible.h"
 
 namespace tavi::frontends::qt {
 
@@ -26,6 +27,7 @@ EditView::EditView(forms::Edit& edit, QWidget& parent, InputSink& input)
     : ControlView(edit, input), edit_(edit), widget_(std::make_unique<ClickableLineEdit>(parent)) {
   widget_->setFocusPolicy(Qt::TabFocus);
   widget_->setContextMenuPolicy(Qt::NoContextMenu);
+  if (edit.showsCaptionOnly()) announceAs(*widget_, QAccessible::StaticText);
   watch(*widget_);
   // A press that an exit handler cancelled never reaches the field, so it makes no click.
   widget_->onClick = [this] {
@@ -43,6 +45,9 @@ void EditView::syncContent(const ViewStyle& /*style*/) {
   const QSignalBlocker quiet(widget_.get());
   if (widget_->isReadOnly() != edit_.readOnly()) widget_->setReadOnly(edit_.readOnly());
   if (widget_->hasFrame() != edit_.border()) widget_->setFrame(edit_.border());
+  // A caption is read, not visited.
+  const Qt::FocusPolicy focus = edit_.canFocus() ? Qt::TabFocus : Qt::NoFocus;
+  if (widget_->focusPolicy() != focus) widget_->setFocusPolicy(focus);
   // Rewriting an unchanged text would move the cursor while the person types.
   // A field drawn as a caption shows what the model lets it, from its first character.
   const bool caption = forms::hasFittedCaption(edit_);

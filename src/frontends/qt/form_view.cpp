@@ -149,10 +149,12 @@ void FormView::stackAndChainWidgets() {
   for (const auto& view : views_) {
     if (!paintedOnParent(view->control())) view->widget().raise();
   }
+  // Tab goes where the model says, whatever the order the widgets were made in.
   QWidget* previous = nullptr;
-  for (const auto& view : views_) {
-    if (!view->control().takesKeyboardFocus()) continue;
-    QWidget* next = &view->focusTarget();
+  for (const forms::Control* control : form_.tabOrder()) {
+    ControlView* stop = view(*control);
+    if (stop == nullptr) continue;
+    QWidget* next = &stop->focusTarget();
     if (previous != nullptr) QWidget::setTabOrder(previous, next);
     previous = next;
   }

@@ -32,11 +32,8 @@ QImage toQImage(const forms::Image& image) {
 }
 
 PictureWidget::PictureWidget(QWidget& parent) : QWidget(&parent) {
-  static const bool factoryInstalled = [] {
-    QAccessible::installFactory(actionPictureAccessible);
-    return true;
-  }();
-  static_cast<void>(factoryInstalled);
+  // Qt forgets its factories with each application and adds one only once.
+  QAccessible::installFactory(actionPictureAccessible);
   setFocusPolicy(Qt::NoFocus);
 }
 

@@ -1,9 +1,11 @@
 #include "frontends/qt/radio_group_view.h"
 
+#include "forms/accessibility.h"
 #include "forms/literal_caption.h"
 #include "forms/radio_keys.h"
 #include "forms/radio_layout.h"
 #include "frontends/qt/key_codes.h"
+#include "frontends/qt/model_accessible.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -28,6 +30,8 @@ void RadioGroupView::rebuildItems() {
     auto item = std::make_unique<WholeAreaRadioButton>(box_.get());
     // The group decides which item is chosen; the native buttons only show it.
     item->setAutoExclusive(false);
+    // Qt calls a button that is not exclusive a check box; these are one choice of several.
+    announceAs(*item, QAccessible::RadioButton);
     watch(*item);
     const int index = static_cast<int>(i);
     QObject::connect(item.get(), &QRadioButton::clicked, this, [this, index] { choose(index); });
@@ -46,10 +50,13 @@ void RadioGroupView::syncContent(const ViewStyle& style) {
     const QSignalBlocker quiet(&item);
     const QString text = QString::fromStdString(forms::withLiteralAmpersands(group_.items()[i]));
     if (item.text() != text) item.setText(text);
+    const QString name = QString::fromStdString(forms::accessibleItemName(group_, i));
+    if (item.accessibleName() != name) item.setAccessibleName(name);
     const bool checked = static_cast<int>(i) == chosen;
     if (item.isChecked() != checked) item.setChecked(checked);
   }
-  // One Tab stop: the chosen item, or the first when none is chosen.
+  // One Tab stop: the chosen item, or the first when none is chosen. The arrows reach the
+  // others, so a screen reader hears them all as focusable.
   QWidget& target = focusTarget();
   for (const auto& item : items_) {
     item->setFocusPolicy(item.get() == &target ? Qt::TabFocus : Qt::NoFocus);

@@ -2,10 +2,14 @@
 
 #include <oleacc.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "forms/accessibility.h"
 #include "forms/control.h"
+#include "forms/controls.h"
+#include "frontends/win32/control_tags.h"
 #include "frontends/win32/control_view.h"
 #include "frontends/win32/wide_text.h"
 
@@ -35,6 +39,18 @@ long roleOf(forms::ControlKind kind) {
       return ROLE_SYSTEM_PROGRESSBAR;
   }
   return ROLE_SYSTEM_CLIENT;
+}
+
+// The system reads the native window; the model knows what it stands for.
+long adjustedState(const forms::Control& control, long state) {
+  if (forms::accessibleReadOnly(control)) state |= STATE_SYSTEM_READONLY;
+  if (!control.takesKeyboardFocus()) state &= ~STATE_SYSTEM_FOCUSABLE;
+  if (const std::optional<bool> pressed = forms::accessiblePressed(control)) {
+    // A switch is a button held down while on, not a box with a tick.
+    state &= ~(STATE_SYSTEM_CHECKED | STATE_SYSTEM_PRESSED);
+    if (*pressed) state |= STATE_SYSTEM_PRESSED;
+  }
+  return state;
 }
 
 bool isSelf(const VARIANT& child) {
@@ -101,10 +117,15 @@ class NamedAccessible final : public IAccessible {
     return system_->get_accChild(child, object);
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    const forms::Control* control = isSelf(child) ? this->control() : nullptr;
+    const int item = windowItem(window_);
+    const forms::Control* control =
+        isSelf(child) ? (item >= 0 ? group() : this->control()) : nullptr;
     if (control == nullptr) return system_->get_accName(child, name);
     if (name == nullptr) return E_POINTER;
-    const std::wstring text = widen(forms::accessibleName(*control));
+    const std::wstring text =
+        widen(item >= 0 ? forms::accessibleItemName(static_cast<const forms::RadioGroup&>(*control),
+                                                    static_cast<std::size_t>(item))
+                        : forms::accessibleName(*control));
     *name = text.empty() ? nullptr : SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return text.empty() ? S_FALSE : S_OK;
   }
@@ -115,6 +136,13 @@ class NamedAccessible final : public IAccessible {
     return system_->get_accDescription(child, description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (isSelf(child) && windowItem(window_) >= 0 && group() != nullptr) {
+      if (role == nullptr) return E_POINTER;
+      // Not every system knows a radio button's window for what it is.
+      role->vt = VT_I4;
+      role->lVal = ROLE_SYSTEM_RADIOBUTTON;
+      return S_OK;
+    }
     const forms::Control* control = isSelf(child) ? this->control() : nullptr;
     if (control == nullptr) return system_->get_accRole(child, role);
     if (role == nullptr) return E_POINTER;
@@ -123,7 +151,23 @@ class NamedAccessible final : public IAccessible {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    return system_->get_accState(child, state);
+    const HRESULT result = system_->get_accState(child, state);
+    const int item = windowItem(window_);
+    if (isSelf(child) && item >= 0 && group() != nullptr && SUCCEEDED(result) && state != nullptr &&
+        state->vt == VT_I4) {
+      const auto& radio = static_cast<const forms::RadioGroup&>(*group());
+      // Each item takes the focus from the arrows; the chosen one is checked.
+      state->lVal |= STATE_SYSTEM_FOCUSABLE;
+      state->lVal = radio.itemIndex() == item ? state->lVal | STATE_SYSTEM_CHECKED
+                                              : state->lVal & ~STATE_SYSTEM_CHECKED;
+      return result;
+    }
+    const forms::Control* control = isSelf(child) ? this->control() : nullptr;
+    if (control == nullptr || FAILED(result) || state == nullptr || state->vt != VT_I4) {
+      return result;
+    }
+    state->lVal = adjustedState(*control, state->lVal);
+    return result;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
     return system_->get_accHelp(child, help);
@@ -172,6 +216,13 @@ class NamedAccessible final : public IAccessible {
   const forms::Control* control() const {
     const ControlView* widget = ControlView::of(window_);
     return widget != nullptr && widget->hwnd() == window_ ? &widget->control() : nullptr;
+  }
+  // The radio group that an item's window belongs to; the system knows the item's role.
+  const forms::Control* group() const {
+    const ControlView* widget = ControlView::of(window_);
+    return widget != nullptr && widget->control().kind() == forms::ControlKind::RadioGroup
+               ? &widget->control()
+               : nullptr;
   }
 
   HWND window_;

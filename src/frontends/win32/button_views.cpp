@@ -11,12 +11,19 @@ ButtonView::ButtonView(forms::Button& button, InputSink& input, GdiCache& gdi)
     : ControlView(button, input, gdi), button_(button) {}
 
 HWND ButtonView::createNative(const NativeStart& start) {
+  // A button that switches something is drawn pushed in while it is on; the model ticks it.
+  const DWORD kind = button_.toggles() ? BS_CHECKBOX | BS_PUSHLIKE : BS_PUSHBUTTON;
   return createChild(L"BUTTON", buttonCaption(shownCaption()),
-                     WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, start);
+                     WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | kind, 0, start);
 }
 
 void ButtonView::syncContent(const ViewStyle& /*style*/) {
   setWindowText(hwnd(), buttonCaption(shownCaption()));
+  if (!button_.toggles()) return;
+  const WPARAM state = button_.down() ? BST_CHECKED : BST_UNCHECKED;
+  if (static_cast<WPARAM>(SendMessageW(hwnd(), BM_GETCHECK, 0, 0)) != state) {
+    SendMessageW(hwnd(), BM_SETCHECK, state, 0);
+  }
 }
 
 SIZE ButtonView::captionSize(HFONT font, const std::wstring& text, int /*width*/) const {

@@ -165,7 +165,9 @@ LRESULT CALLBACK ControlView::watchProcedure(HWND window, UINT message, WPARAM w
       if (widget.swallowsCharacter(wParam)) return 0;
       break;
     case WM_GETOBJECT:
-      if (static_cast<LONG>(lParam) == OBJID_CLIENT && window == widget.hwnd_) {
+      // The control's window, or a radio item, which the model names.
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT &&
+          (window == widget.hwnd_ || windowItem(window) >= 0)) {
         if (const LRESULT object = accessibleObject(window, wParam)) return object;
       }
       break;

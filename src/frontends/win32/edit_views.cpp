@@ -10,7 +10,7 @@ namespace tavi::frontends::win32 {
 
 namespace {
 
-constexpr DWORD kEditStyle = WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS;
+constexpr DWORD kEditStyle = WS_CHILD | WS_CLIPSIBLINGS;
 
 // A field drawn as a caption has no sunken edge.
 void syncBorder(HWND edit, bool border) {
@@ -40,8 +40,10 @@ HWND EditView::createNative(const NativeStart& start) {
   const DWORD readOnly = edit_.readOnly() ? ES_READONLY : 0;
   const DWORD border = edit_.border() ? WS_EX_CLIENTEDGE : 0;
   const bool caption = forms::hasFittedCaption(edit_);
+  // A field that only shows a caption is read, not visited.
+  const DWORD tabStop = edit_.canFocus() ? WS_TABSTOP : 0;
   return createChild(L"EDIT", widen(caption ? shownCaption() : edit_.text()),
-                     kEditStyle | ES_AUTOHSCROLL | readOnly, border, start);
+                     kEditStyle | ES_AUTOHSCROLL | readOnly | tabStop, border, start);
 }
 
 void EditView::syncContent(const ViewStyle& /*style*/) {
@@ -81,9 +83,10 @@ MemoView::MemoView(forms::Memo& memo, InputSink& input, GdiCache& gdi)
     : ControlView(memo, input, gdi), memo_(memo) {}
 
 HWND MemoView::createNative(const NativeStart& start) {
-  return createChild(L"EDIT", widen(memo_.text()),
-                     kEditStyle | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
-                     WS_EX_CLIENTEDGE, start);
+  return createChild(
+      L"EDIT", widen(memo_.text()),
+      kEditStyle | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
+      WS_EX_CLIENTEDGE, start);
 }
 
 void MemoView::syncContent(const ViewStyle& /*style*/) {

@@ -233,6 +233,23 @@ void FormView::centreOnDesktop() {
   centreInWorkArea(hwnd_, owner_ != nullptr ? owner_ : hwnd_);
 }
 
+bool FormView::moveFocusByTab(bool backwards) {
+  const ControlView* focused = ControlView::of(GetFocus());
+  const forms::Control* from = focused != nullptr && &focused->control().form() == &form_
+                                   ? &focused->control()
+                                   : form_.focused();
+  const forms::Control* next = form_.nextTabStop(from, backwards);
+  const ControlView* view = next != nullptr ? widget(*next) : nullptr;
+  if (view == nullptr) return false;
+  HWND target = view->focusTarget();
+  SetFocus(target);
+  // As the dialog navigation does, a field reached by Tab has its text selected.
+  if ((SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+    SendMessageW(target, EM_SETSEL, 0, -1);
+  }
+  return true;
+}
+
 void FormView::focusModelControl() {
   forms::Control* focused = form_.focused();
   ControlView* target = focused != nullptr ? widget(*focused) : nullptr;

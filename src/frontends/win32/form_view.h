@@ -58,6 +58,9 @@ class FormView : private NativeHost {
   void sync(bool force = false);
   // Puts the native focus on the model's focused control, or on the window when it has none.
   void focusModelControl();
+  // Tab and Shift+Tab: the focus goes to the next stop of the model's order, whatever the
+  // stacking of the windows; false when no control of this window can take it.
+  bool moveFocusByTab(bool backwards);
 
  private:
   bool handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

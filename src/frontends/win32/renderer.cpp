@@ -108,6 +108,11 @@ void Renderer::closeRequested(forms::Form& form) {
 void Renderer::dispatchMessage(MSG& message) {
   // Tab, arrows and Enter move between the controls of the window, as in a dialog.
   HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+                   GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+  for (const auto& w : windows_) {
+    if (tab && w && w->hwnd() == root && w->moveFocusByTab(GetKeyState(VK_SHIFT) < 0)) return;
+  }
   for (const auto& w : windows_) {
     if (w && w->hwnd() == root && IsDialogMessageW(root, &message)) return;
   }

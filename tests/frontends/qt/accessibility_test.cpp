@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "editor/editor.h"
 #include "editor/main_window/main_window.h"
@@ -85,6 +88,46 @@ TEST_P(NamesTest, AFieldOrBarIsAnnouncedByItsLabel) {
   EXPECT_EQ(nameOf(editor.Form8.nastav_limit), editor.Form8.Citlivos_popis4.caption());
   EXPECT_EQ(nameOf(editor.Form30.product(224)), editor.Form30.product(224).caption());
   EXPECT_EQ(nameOf(editor.Form30.CheckVSE), editor.Form30.Vse.caption());
+}
+
+TEST_P(NamesTest, TabWalksTheModelsOrderAndTheSwitchesShowTheirFlag) {
+  editor::TForm8& main = editor.Form8;
+  renderer.window(main)->activateWindow();
+  // The window's own widget chain, as Tab follows it, from the first stop round to it again.
+  const forms::Control* first = main.nextTabStop(nullptr);
+  ASSERT_EQ(first, &main.Cesta);
+  QWidget* start = renderer.widget(*first);
+  std::vector<std::string> chain;
+  std::vector<std::string> model;
+  const forms::Control* stop = first;
+  QWidget* widget = start;
+  do {
+    model.push_back(stop->name());
+    stop = main.nextTabStop(stop);
+    do {
+      widget = widget->nextInFocusChain();
+    } while (widget != start && !((widget->focusPolicy() & Qt::TabFocus) &&
+                                  widget->isVisibleTo(widget->window()) && widget->isEnabled()));
+    const forms::Control* shown = nullptr;
+    for (const forms::Control* control : main.tabOrder()) {
+      QWidget* native = renderer.widget(*control);
+      if (native == widget || native->isAncestorOf(widget)) shown = control;
+    }
+    chain.push_back(shown == nullptr ? "?" : shown->name());
+  } while (stop != first && chain.size() < 200);
+  std::rotate(chain.begin(), chain.end() - 1, chain.end());
+  EXPECT_EQ(chain, model);
+
+  // A switch is drawn pressed while its flag file exists.
+  auto* ther6 = static_cast<QAbstractButton*>(renderer.widget(main.Ther6));
+  EXPECT_FALSE(ther6->isChecked());
+  QTest::mouseClick(ther6, Qt::LeftButton);
+  EXPECT_TRUE(drive.exists(R"(C:\KivTanOr5\Ther6.dat)"));
+  EXPECT_TRUE(ther6->isChecked());
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(ther6)->state().checked);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ther6)->role(), QAccessible::Button);
+  QTest::mouseClick(ther6, Qt::LeftButton);
+  EXPECT_FALSE(ther6->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(CzechAndEnglish, NamesTest, ::testing::Values(0, 1));

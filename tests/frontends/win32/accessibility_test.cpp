@@ -2,14 +2,21 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <cctype>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
+#include "catalogue/product_groups.h"
 #include "editor/editor.h"
 #include "editor/main_window/main_window.h"
 #include "editor/product_window.h"
 #include "forms/accessibility.h"
 #include "forms/scripted_desktop.h"
+#include "frontends/win32/control_tags.h"
+#include "frontends/win32/control_view.h"
+#include "frontends/win32/form_view.h"
 #include "frontends/win32/native_text.h"
 #include "frontends/win32/renderer.h"
 #include "frontends/win32/wide_text.h"
@@ -31,6 +38,7 @@ class ComSession {
 struct Announced {
   std::string name;
   long role = -1;
+  long state = 0;
 };
 
 Announced announced(HWND window) {
@@ -50,6 +58,10 @@ Announced announced(HWND window) {
   SysFreeString(name);
   VARIANT role{};
   if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) result.role = role.lVal;
+  VARIANT state{};
+  if (SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4) {
+    result.state = state.lVal;
+  }
   accessible->Release();
   return result;
 }
@@ -123,6 +135,116 @@ TEST_P(NamesTest, AFieldOrBarIsAnnouncedByItsLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CzechAndEnglish, NamesTest, ::testing::Values(0, 1));
+
+// A name says what the control does when it holds a word, not a lone symbol ("•", "i", "Z").
+bool saysMoreThanASymbol(std::string_view name) {
+  int characters = 0;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || (byte >= 0xC3 && byte <= 0xD4)) ++characters;
+  }
+  return characters >= 2;
+}
+
+// Every window of the editor opened, as a person opens them, and read through MSAA.
+class EveryWindowTest : public AccessibilityTest {
+ protected:
+  EveryWindowTest() {
+    for (const catalogue::ProductGroup& group : catalogue::allGroups()) {
+      editor.app.click(editor.Form8.groupRow(group.key).open);
+    }
+    editor.app.click(editor.Form8.Image1);
+    editor.app.click(editor.Form8.BtColor);
+    renderer.sync();
+    renderer.processPendingMessages();
+  }
+};
+
+TEST_P(EveryWindowTest, EveryTabStopHasANameOfItsOwnAndTheRoleAndStateItBehavesBy) {
+  int windows = 0;
+  for (const auto& form : editor.app.forms()) {
+    if (!form->visible()) continue;
+    ++windows;
+    std::set<std::tuple<HWND, long, std::string>> seen;
+    auto heardOnce = [&](HWND window, const std::string& where) {
+      const Announced heard = announced(window);
+      EXPECT_TRUE(saysMoreThanASymbol(heard.name)) << where << " is \"" << heard.name << "\"";
+      EXPECT_TRUE(seen.emplace(GetParent(window), heard.role, heard.name).second)
+          << where << " shares \"" << heard.name << "\" with a sibling";
+      EXPECT_TRUE(heard.state & STATE_SYSTEM_FOCUSABLE) << where;
+      return heard;
+    };
+    for (const forms::Control* stop : form->tabOrder()) {
+      if (!stop->showing() || !stop->enabled()) continue;
+      const std::string where = form->name() + "." + stop->name();
+      if (stop->kind() != forms::ControlKind::RadioGroup) {
+        heardOnce(native(*stop), where);
+        continue;
+      }
+      // The items of a radio group: radio buttons, each reachable by the arrows.
+      const auto& group = static_cast<const forms::RadioGroup&>(*stop);
+      for (std::size_t i = 0; i < group.items().size(); ++i) {
+        HWND item = findTagged(native(*stop), stop->name(), static_cast<int>(i));
+        ASSERT_NE(item, nullptr) << where << " " << i;
+        EXPECT_EQ(heardOnce(item, where + " " + std::to_string(i)).role, ROLE_SYSTEM_RADIOBUTTON);
+      }
+    }
+  }
+  // The main window, the 17 selection windows, languages, global settings.
+  EXPECT_EQ(windows, 20);
+}
+
+TEST_P(EveryWindowTest, CaptionsAreStaticTextIndicatorsReadOnlyAndSwitchesPressedWhileOn) {
+  editor::TForm8& main = editor.Form8;
+  for (const forms::Edit* caption : {&main.Edit1, &main.Edit2, &main.Edit3, &main.Upgrade1}) {
+    const Announced heard = announced(native(*caption));
+    EXPECT_EQ(heard.role, ROLE_SYSTEM_STATICTEXT) << caption->name();
+    EXPECT_FALSE(heard.state & STATE_SYSTEM_FOCUSABLE) << caption->name();
+    EXPECT_FALSE(GetWindowLongPtrW(native(*caption), GWL_STYLE) & WS_TABSTOP) << caption->name();
+  }
+  const Announced indicator = announced(native(main.ChNuSkin));
+  EXPECT_EQ(indicator.role, ROLE_SYSTEM_CHECKBUTTON);
+  EXPECT_TRUE(indicator.state & STATE_SYSTEM_READONLY);
+  EXPECT_EQ(indicator.name, GetParam() == 0 ? "Nu Skin: vše vybráno" : "Nu Skin: all selected");
+
+  HWND ther6 = native(main.Ther6);
+  EXPECT_EQ(announced(ther6).role, ROLE_SYSTEM_PUSHBUTTON);
+  EXPECT_FALSE(announced(ther6).state & STATE_SYSTEM_PRESSED);
+  SendMessageW(ther6, BM_CLICK, 0, 0);
+  renderer.processPendingMessages();
+  EXPECT_TRUE(drive.exists(R"(C:\KivTanOr5\Ther6.dat)"));
+  EXPECT_TRUE(announced(ther6).state & STATE_SYSTEM_PRESSED);
+  EXPECT_EQ(SendMessageW(ther6, BM_GETCHECK, 0, 0), BST_CHECKED);  // drawn pushed in
+  SendMessageW(ther6, BM_CLICK, 0, 0);
+  renderer.processPendingMessages();
+  EXPECT_FALSE(drive.exists(R"(C:\KivTanOr5\Ther6.dat)"));
+  EXPECT_FALSE(announced(ther6).state & STATE_SYSTEM_PRESSED);
+}
+
+TEST_P(EveryWindowTest, TabWalksTheModelsOrderFromTheOutputFolderRoundTheWindow) {
+  editor::TForm8& main = editor.Form8;
+  SetForegroundWindow(renderer.window(main)->hwnd());
+  SetFocus(native(main.Cesta));
+  renderer.processPendingMessages();
+  ASSERT_EQ(main.nextTabStop(nullptr), &main.Cesta);
+  const forms::Control* stop = &main.Cesta;
+  int steps = 0;
+  do {
+    const forms::Control* next = main.nextTabStop(stop);
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, VK_TAB, 0xC0000001);
+    renderer.processPendingMessages();
+    ASSERT_EQ(main.focused(), next) << "Tab from " << stop->name();
+    const ControlView* holder = ControlView::of(GetFocus());
+    ASSERT_NE(holder, nullptr) << "Tab from " << stop->name();
+    EXPECT_EQ(&holder->control(), next) << "Tab from " << stop->name();
+    stop = next;
+  } while (stop != &main.Cesta && ++steps < 200);
+  EXPECT_EQ(stop, &main.Cesta);
+  EXPECT_GT(steps, 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(CzechAndEnglish, EveryWindowTest, ::testing::Values(0, 1));
 
 TEST_P(ToolTipsTest, ACutCaptionShowsWhole) {
   editor::TProductWindow& nuSkin = editor.Form30;
